@@ -1,0 +1,5 @@
+#include <windows.h>
+
+#include "host/startup_win.h"
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) { return notch::RunTemboNotch(instance); }
